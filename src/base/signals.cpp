@@ -1,0 +1,37 @@
+#include "base/signals.h"
+
+#include <csignal>
+#include <string_view>
+
+#include "base/call_chain.h"
+#include "base/output.h"
+
+namespace {
+
+struct FatalSignal {
+    int number;
+    std::string_view message;
+};
+
+constexpr FatalSignal fatal_signals[] = {
+    {SIGINT, "SIGINT: interrupted"},         {SIGSEGV, "SIGSEGV: invalid memory access"},
+    {SIGABRT, "SIGABRT: aborted"},           {SIGFPE, "SIGFPE: arithmetic fault"},
+    {SIGILL, "SIGILL: illegal instruction"},
+};
+
+void report_and_end(int number) {
+    write_call_chain(active_calls());
+    for (const FatalSignal& fatal : fatal_signals) {
+        if (fatal.number == number) write_error({fatal.message, "\n"});
+    }
+    // Dying of the signal itself tells the parent what happened, which an exit status would not.
+    std::signal(number, SIG_DFL);
+    std::raise(number);
+}
+
+}  // namespace
+
+void install_signal_handlers() {
+    std::signal(SIGPIPE, SIG_IGN);
+    for (const FatalSignal& fatal : fatal_signals) std::signal(fatal.number, report_and_end);
+}

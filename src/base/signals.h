@@ -1,0 +1,6 @@
+#pragma once
+
+// Ignores SIGPIPE, so that a closed pipe or socket is an ordinary write error. Makes SIGINT,
+// SIGSEGV, SIGABRT, SIGFPE and SIGILL write the call chain and a one-line message to standard error
+// before they end the process.
+void install_signal_handlers();
