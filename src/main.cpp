@@ -1,0 +1,73 @@
+// The run, from top to bottom.
+
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "base/call_chain.h"
+#include "base/failure.h"
+#include "base/output.h"
+#include "base/signals.h"
+#include "net/http_client.h"
+#include "net/openssl.h"
+#include "net/tls_context.h"
+#include "site.h"
+
+namespace {
+
+// The run-wide values, in the order in which they are set. Each is set once.
+HttpClient client;
+std::string url;
+std::string html;
+
+void create_client() {
+    static const TlsContext default_tls_context = make_tls_context(ca_locations());
+    client = {
+        .user_agent = "listing-scraper/" PROJECT_VERSION,
+        .most_redirects = 5,
+        .tls_context = default_tls_context.get(),
+    };
+}
+
+void load_page() {
+    const CallFrame frame(__func__);
+    write_line({"URL:"});
+    url = page_address();
+    write_line({"given url is: ", url});
+    html = fetch_page(client, url);
+}
+
+void clean_up() {
+    close_client(client);
+}
+
+void run() {
+    const CallFrame frame(__func__);
+    create_client();
+    // No destructor can do the clean-up: a failure of its own must replace the one under way.
+    try {
+        load_page();
+    } catch (...) {
+        clean_up();
+        throw;
+    }
+    clean_up();
+    require_no_lost_output();
+}
+
+}  // namespace
+
+int main() {
+    install_signal_handlers();
+    try {
+        const CallFrame frame(__func__);
+        load_openssl();
+        run();
+        return EXIT_SUCCESS;
+    } catch (const Failure& failure) {
+        report_failure(failure);
+    } catch (const std::bad_alloc&) {
+        report_failure({FailureKind::MemoryError, "out of memory", {__func__}});
+    }
+    return EXIT_FAILURE;
+}
