@@ -1,0 +1,33 @@
+// The element tree of a page, and the questions that can be asked of it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class HtmlKind { Element, Text, CData, Comment };
+
+struct Attribute {
+    std::string key;    // the name, in the letter case of the page
+    std::string value;  // decoded
+};
+
+struct HtmlNode {
+    HtmlKind kind = HtmlKind::Element;
+    std::string text{};                   // of an element, its tag name in lower case
+    std::vector<Attribute> attributes{};  // each name once; empty if there is no attribute table
+    std::vector<HtmlNode> children{};
+};
+
+// References into a tree, which must outlive them.
+using Elements = std::vector<const HtmlNode*>;
+
+// The elements named `tag` below `element`, in document order, those inside other matches included.
+// Fails with `AssertionError` if `element` is a node of another kind.
+Elements find_descendants(const HtmlNode& element, std::string_view tag);
+
+// The value of the attribute called exactly `name`; null if `element` has none.
+const std::string* find_attribute(const HtmlNode& element, std::string_view name);
+
+// All texts at and below `node`, joined in document order. Comments and CDATA sections are no text.
+std::string inner_text(const HtmlNode& node);

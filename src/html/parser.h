@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+#include "html/node.h"
+
+// The element tree of `page`. Its root is the only top-level node, or else an element "document"
+// that holds them all.
+//
+// The rules are far simpler than a browser's: no element is ever made up or moved. Malformed markup
+// is no failure. The only one is `CallDepthLimit`, as each open element counts for two nested
+// calls, so a tree is always shallow enough to recurse over.
+HtmlNode parse_html(std::string_view page);

@@ -1,0 +1,31 @@
+// Bytes to tokens. Any input is taken: a construct that the end of the page cuts off ends there.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/cursor.h"
+#include "html/node.h"
+
+enum class HtmlTokenKind { StartTag, EndTag, Space, Text, CData, Comment };
+
+struct HtmlToken {
+    HtmlTokenKind kind;
+    std::string text;  // decoded, with LF for each line break; of a tag, its name in lower case
+    std::vector<Attribute> attributes{};
+    bool self_closing = false;
+};
+
+struct HtmlTokenizer {
+    Cursor input;
+    Cursor raw_text{};  // what is still to be handed out of the content of a "script" or "style"
+};
+
+// The next token; nothing at the end of the page. Declarations, processing instructions and
+// references that stand for nothing are skipped.
+//
+// Text comes in parts: white space that it begins with, each "&" with its reference, and each "<"
+// that begins no markup. So " a &lt; b" is " ", "a ", "<", " " and "b". The content of "script" and
+// "style" is never decoded, and only parted from its leading white space.
+std::optional<HtmlToken> next_token(HtmlTokenizer& tokenizer);
