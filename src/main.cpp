@@ -3,14 +3,17 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "base/call_chain.h"
 #include "base/failure.h"
 #include "base/output.h"
 #include "base/signals.h"
+#include "html/parser.h"
 #include "net/http_client.h"
 #include "net/openssl.h"
 #include "net/tls_context.h"
+#include "scrap.h"
 #include "site.h"
 
 namespace {
@@ -19,6 +22,8 @@ namespace {
 HttpClient client;
 std::string url;
 std::string html;
+HtmlNode node;
+std::vector<Entry> entry;
 
 void create_client() {
     static const TlsContext default_tls_context = make_tls_context(ca_locations());
@@ -35,9 +40,33 @@ void load_page() {
     url = page_address();
     write_line({"given url is: ", url});
     html = fetch_page(client, url);
+    node = parse_html(html);
+}
+
+void extract_texts() {
+    const CallFrame frame(__func__);
+    entry.push_back({
+        .name = "test",
+        .html_tag = "p",
+        .html_context_tag = "div",
+        .html_context_attrs = "class",
+        .html_context_key = "css-19re50j",
+        .aattrs = "class",
+        .attrs_key = "css-svet6u",
+    });
+    entry.push_back({
+        .name = "script-json",
+        .html_context_tag = "script",
+        .html_context_attrs = "type",
+        .html_context_key = "application/json",
+    });
+    write_line({"###########"});
+    getEntryFromHtml(entry, node);
 }
 
 void clean_up() {
+    entry = {};
+    node = {};
     close_client(client);
 }
 
@@ -47,6 +76,7 @@ void run() {
     // No destructor can do the clean-up: a failure of its own must replace the one under way.
     try {
         load_page();
+        extract_texts();
     } catch (...) {
         clean_up();
         throw;
