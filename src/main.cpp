@@ -9,7 +9,11 @@
 #include "base/failure.h"
 #include "base/output.h"
 #include "base/signals.h"
+#include "base/text.h"
 #include "html/parser.h"
+#include "json/reader.h"
+#include "json/writer.h"
+#include "json_walk.h"
 #include "net/http_client.h"
 #include "net/openssl.h"
 #include "net/tls_context.h"
@@ -24,6 +28,8 @@ std::string url;
 std::string html;
 HtmlNode node;
 std::vector<Entry> entry;
+std::string jsonString;
+JsonValue jsonNode;
 
 void create_client() {
     static const TlsContext default_tls_context = make_tls_context(ca_locations());
@@ -64,8 +70,27 @@ void extract_texts() {
     getEntryFromHtml(entry, node);
 }
 
+void trace_embedded_json() {
+    const CallFrame frame(__func__);
+    const std::vector<std::string>& scripts = entry[1].content;
+    require_index(0, scripts.size());
+    jsonString = replace_whole_word(scripts[0], R"(\",by = r")", "");
+    jsonNode = decode_json(jsonString);
+    main_loop(jsonNode, 0, "resultItems", "");
+}
+
+// Each step is the key of an entry or the position of an element.
+void print_pick(auto... steps) {
+    const CallFrame frame(__func__);
+    const JsonValue* value = &jsonNode;
+    ((value = &step_into(*value, steps)), ...);
+    write_line({"node fields: ", compact_json(*value)});
+}
+
 void clean_up() {
-    entry = {};
+    jsonNode = {};
+    jsonString.clear();
+    entry.clear();
     node = {};
     close_client(client);
 }
@@ -77,6 +102,9 @@ void run() {
     try {
         load_page();
         extract_texts();
+        trace_embedded_json();
+        print_pick("props", "pageProps", "initialResultData", "resultItems", 1U, "Title");
+        print_pick("props", "pageProps", "initialResultData", "adIds", 0U);
     } catch (...) {
         clean_up();
         throw;

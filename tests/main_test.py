@@ -16,7 +16,8 @@ from pathlib import Path
 from support.loopback import Authority, Server, hang_up, page_reply, reset, stand_in_environment
 
 SCRAPER = os.environ["SCRAPER"]
-SAMPLE_PAGE = b"<p>A flat</p>"
+SAMPLE_PAGE = (Path(__file__).parent / "sample/listing.html").read_bytes()
+SAMPLE_OUTPUT = (Path(__file__).parent / "sample/listing.out").read_bytes()
 SAMPLE = page_reply(SAMPLE_PAGE)
 NOWHERE = "https://127.0.0.1:0/"
 
@@ -73,6 +74,61 @@ class RunTest(unittest.TestCase):
     def new_folder(self):
         folder = tempfile.mkdtemp(dir=authority.folder)
         return Path(folder)
+
+
+def scrape_json(text, **options):
+    page = f'<body><script type="application/json">{text}</script></body>'
+    return scrape_reply(page_reply(page.encode()), **options)
+
+
+def result_data(entries):
+    return '{"props":{"pageProps":{"initialResultData":{%s}}}}' % entries
+
+
+def picks(run):
+    return re.findall(r"(?m)^node fields: (.*)$", run.stdout.decode())
+
+
+class Scrape(RunTest):
+    def test_sample_page_gives_its_output_to_the_byte(self):
+        run = scrape_reply(SAMPLE)
+        self.assert_succeeds(run)
+        self.assertEqual(run.stdout.decode(), (progress_lines(run.address) + SAMPLE_OUTPUT).decode())
+
+    def test_pattern_is_cut_out_only_as_a_whole_word(self):
+        run = scrape_json(result_data(
+            r'"resultItems":[0,{"Title":"a \",by = r" b"}],"adIds":[["a\",by = r",1]]'))
+        self.assertEqual(picks(run), ['"a  b"', r'["a\",by = r",1]'])
+
+    def test_pick_that_fails_ends_the_run_after_what_came_before(self):
+        items = '"resultItems":[0,{"Title":1e5}]'
+        empty = "index out of bounds, the container is empty"
+        for entries, printed, message, kind in [
+            ('"resultItems":[]', [], empty, "IndexError"),
+            ('"resultItems":[0]', [], r"index 1 not in 0 \.\. 0", "IndexError"),
+            ('"resultItems":{}', [], ".*the value is an array.*", "AssertionError"),
+            ('"resultItems":[0,[]]', [], ".*the value is an object.*", "AssertionError"),
+            ('"resultItems":[0,{"title":1}]', [], "key not found: Title", "KeyError"),
+            (items, ["100000.0"], "key not found: adIds", "KeyError"),
+            (items + ',"adIds":[]', ["100000.0"], empty, "IndexError"),
+        ]:
+            with self.subTest(entries):
+                run = scrape_json(result_data(entries))
+                self.assert_fails(run, message, kind)
+                self.assertIn(b"[do_loop]][props][pageProps][initialResultData][resultItems",
+                              run.stdout)
+                self.assertEqual(picks(run), printed)
+
+    def test_page_without_usable_json_fails(self):
+        self.assert_fails(scrape_reply(page_reply(b"")),
+                          "index out of bounds, the container is empty", "IndexError")
+        self.assert_fails(scrape_json(""), r"input\(1, 0\) Error: \{ expected", "JsonParsingError")
+
+    def test_call_limit_closes_the_client_and_has_its_own_report(self):
+        run = scrape_json("[" * 1001 + "]" * 1001)
+        self.assertRegex(run.stderr, r"  do_array_loop\n(  \w+\n)?Error: call depth limit reached "
+                                     r"in a debug build \(2000 function calls\)\. .+\n\Z")
+        self.assertEqual((run.returncode, run.visits[0].close_alert), (1, True))
 
 
 class Fetch(RunTest):
@@ -213,6 +269,12 @@ class Process(RunTest):
                               "errno: 28 `No space left on device`", "IOError")
         with closed_pipe() as pipe:
             self.assert_succeeds(scrape_reply(SAMPLE, stdout=pipe))
+
+    def test_plain_write_that_fails_ends_the_run_at_once(self):
+        beyond_any_buffer = "resultItems" * 10_000
+        with closed_pipe() as pipe:
+            self.assert_fails(scrape_json('{"a":{"%s":0}}' % beyond_any_buffer, stdout=pipe),
+                              "errno: 32 `Broken pipe`", "IOError")
 
 
 def closed_pipe():
