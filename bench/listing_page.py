@@ -4,9 +4,9 @@ import itertools
 import json
 
 
-def card(number):
+def card(number, style):
     return f"""
-<div class="card css-19re50j" data-id="{number}">
+<div class="card {style}" data-id="{number}">
   <a href="/inserat/{number}?from=list&amp;page=2"><img src="/img/{number}.jpg" alt="Ansicht"></a>
   <p class="css-svet6u">Wohnung {number} mit Balkon, N&auml;he Bahnhof</p>
   <p class="css-1x9k2fa"><span>CHF {1000 + number % 2000}</span> pro Monat</p>
@@ -37,9 +37,12 @@ def filled(size, make, separator=b""):
 
 
 def listing_page(size):
-    """A page of about `size` bytes."""
+    """A page of about `size` bytes. Markup and JSON show the same: a tenth results, whose cards the
+    scraper takes apart, and the rest offers nearby."""
+    cards = (filled(size * 0.05, lambda number: card(number, "css-19re50j"))
+             + filled(size * 0.45, lambda number: card(number, "css-7hq2m0d")))
+    results, nearby = filled(size * 0.05, item, b","), filled(size * 0.45, item, b",")
     return (b'<!DOCTYPE html><html><head><meta charset="utf-8"></head><body>%s\n'
             b'<script type="application/json">{"props":{"pageProps":{"initialResultData":'
             b'{"resultItems":[%s],"adIds":[40213],"nearby":[%s]}}}}</script></body></html>'
-            % (filled(size * 0.5, card), filled(size * 0.05, item, b","),
-               filled(size * 0.45, item, b",")))
+            % (cards, results, nearby))
