@@ -13,8 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {.html_tag = "b", .html_context_tag = "p", .contains_string = "x"},
         {.html_context_tag = "script", .html_context_attrs = "type", .html_context_key = "json"},
     };
+    Arena arena;
     try {
-        getEntryFromHtml(records, parse_html({reinterpret_cast<const char*>(data), size}));
+        getEntryFromHtml(records, parse_html({reinterpret_cast<const char*>(data), size}, arena));
     } catch (const Failure& failure) {
         if (failure.kind != FailureKind::CallDepthLimit &&
             failure.kind != FailureKind::AssertionError) {

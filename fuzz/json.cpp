@@ -10,9 +10,10 @@
 #include "json_walk.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Arena arena;
     JsonValue value;
     try {
-        value = decode_json({reinterpret_cast<const char*>(data), size});
+        value = decode_json({reinterpret_cast<const char*>(data), size}, arena);
         main_loop(value, 0, "resultItems", "");
     } catch (const Failure& failure) {
         if (failure.kind != FailureKind::JsonParsingError &&
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // An infinity is written as a word that the reader does not know.
     const std::string compact = compact_json(value);
-    if (!contains(compact, "inf") && length_of(decode_json(compact)) != length_of(value)) {
+    if (!contains(compact, "inf") && length_of(decode_json(compact, arena)) != length_of(value)) {
         std::abort();
     }
     return 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/arena.h"
 #include "base/call_chain.h"
 #include "base/failure.h"
 #include "base/output.h"
@@ -31,12 +32,15 @@ std::vector<Entry> entry;
 std::string jsonString;
 JsonValue jsonNode;
 
+Arena trees;  // holds what lies below `node` and `jsonNode`
+
 void create_client() {
-    static const TlsContext default_tls_context = make_tls_context(ca_locations());
+    // Kept until the process ends, which is quicker than releasing all its certificates.
+    static SSL_CTX* const default_tls_context = make_tls_context(ca_locations()).release();
     client = {
         .user_agent = "listing-scraper/" PROJECT_VERSION,
         .most_redirects = 5,
-        .tls_context = default_tls_context.get(),
+        .tls_context = default_tls_context,
     };
 }
 
@@ -46,7 +50,7 @@ void load_page() {
     url = page_address();
     write_line({"given url is: ", url});
     html = fetch_page(client, url);
-    node = parse_html(html);
+    node = parse_html(html, trees);
 }
 
 void extract_texts() {
@@ -75,7 +79,7 @@ void trace_embedded_json() {
     const std::vector<std::string>& scripts = entry[1].content;
     require_index(0, scripts.size());
     jsonString = replace_whole_word(scripts[0], R"(\",by = r")", "");
-    jsonNode = decode_json(jsonString);
+    jsonNode = decode_json(jsonString, trees);
     main_loop(jsonNode, 0, "resultItems", "");
 }
 
@@ -92,6 +96,7 @@ void clean_up() {
     jsonString.clear();
     entry.clear();
     node = {};
+    trees.release();
     close_client(client);
 }
 

@@ -1,5 +1,6 @@
 #include "scrap.h"
 
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -26,8 +27,9 @@ bool is_context(const Entry& record, const HtmlNode& candidate) {
         write_line({"no attributes on this tag"});
         return false;
     }
-    const std::string* const value = find_attribute(candidate, record.html_context_attrs);
-    if (value == nullptr) {
+    const std::optional<std::string_view> value =
+        find_attribute(candidate, record.html_context_attrs);
+    if (!value) {
         write_line({"c.attrs does not have the key: ", record.html_context_attrs});
         return false;
     }
@@ -61,15 +63,15 @@ void select_by_text(Entry& record, const HtmlNode& target, std::string_view labe
 }
 
 void select_by_attribute(Entry& record, const HtmlNode& target) {
-    const std::string* const value = find_attribute(target, record.aattrs);
-    if (value == nullptr) return;
+    const std::optional<std::string_view> value = find_attribute(target, record.aattrs);
+    if (!value) return;
     write_line({"found key [", record.aattrs, "] in : ", markup_text(target)});
     write_line({"value: ", *value});
 
     if (!record.contains_string.empty()) {
         select_by_text(record, target, " and string(innerText): ", "ATTRS MATCH");
     } else if (record.attrs_key.empty()) {
-        record.content.push_back(*value);
+        record.content.emplace_back(*value);
     } else if (contains(*value, record.attrs_key)) {
         write_line({"KEY_MATCH"});
         record.content.push_back(inner_text(target));

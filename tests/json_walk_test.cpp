@@ -7,7 +7,8 @@ namespace {
 
 auto trace_under(std::string_view filter) {
     return [filter](const std::string& text) {
-        return printed_by([&] { main_loop(decode_json(text), 0, filter, ""); });
+        Arena arena;
+        return printed_by([&] { main_loop(decode_json(text, arena), 0, filter, ""); });
     };
 }
 

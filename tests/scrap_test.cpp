@@ -12,7 +12,8 @@ std::string descriptor(int index, const Entry& record) {
 }
 
 std::string account_of(std::vector<Entry>& records, const std::string& page) {
-    return printed_by([&] { getEntryFromHtml(records, parse_html(page)); });
+    Arena arena;
+    return printed_by([&] { getEntryFromHtml(records, parse_html(page, arena)); });
 }
 
 struct Extraction {

@@ -25,7 +25,7 @@ void merge_repeated_keys(std::vector<Pair>& pairs) {
     first_places.reserve(places.size());
     for (const std::size_t place : places) {
         if (!first_places.empty() && pairs[first_places.back()].key == pairs[place].key) {
-            pairs[first_places.back()].value = std::move(pairs[place].value);
+            pairs[first_places.back()].value = pairs[place].value;
         } else {
             first_places.push_back(place);
         }
@@ -35,6 +35,6 @@ void merge_repeated_keys(std::vector<Pair>& pairs) {
     std::ranges::sort(first_places);
     std::vector<Pair> merged;
     merged.reserve(first_places.size());
-    for (const std::size_t place : first_places) merged.push_back(std::move(pairs[place]));
+    for (const std::size_t place : first_places) merged.push_back(pairs[place]);
     pairs = std::move(merged);
 }

@@ -12,8 +12,8 @@
 namespace {
 
 struct NamedReference {
-    const char* name;
-    const char* text;
+    std::string_view name;
+    std::string_view text;
 };
 
 constexpr NamedReference named_references[] = {
@@ -21,9 +21,8 @@ constexpr NamedReference named_references[] = {
 };
 
 std::string_view text_named(std::string_view name) {
-    const auto* const found = std::ranges::lower_bound(
-        named_references, name, {},
-        [](const NamedReference& row) -> std::string_view { return row.name; });
+    const auto* const found =
+        std::ranges::lower_bound(named_references, name, {}, &NamedReference::name);
     return found != std::end(named_references) && found->name == name ? found->text : "";
 }
 

@@ -41,9 +41,10 @@ Elements find_descendants(const HtmlNode& element, std::string_view tag) {
     return found;
 }
 
-const std::string* find_attribute(const HtmlNode& element, std::string_view name) {
+std::optional<std::string_view> find_attribute(const HtmlNode& element, std::string_view name) {
     const auto found = std::ranges::find(element.attributes, name, &Attribute::key);
-    return found != element.attributes.end() ? &found->value : nullptr;
+    if (found == element.attributes.end()) return std::nullopt;
+    return found->value;
 }
 
 std::string inner_text(const HtmlNode& node) {

@@ -1,6 +1,9 @@
-// The element tree of a page, and the questions that can be asked of it.
+// The element tree of a page, and the questions that can be asked of it. A node owns nothing: it
+// refers to the page and to the arena with which it was parsed.
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,15 +11,15 @@
 enum class HtmlKind { Element, Text, CData, Comment };
 
 struct Attribute {
-    std::string key;    // the name, in the letter case of the page
-    std::string value;  // decoded
+    std::string_view key;    // the name, in the letter case of the page
+    std::string_view value;  // decoded
 };
 
 struct HtmlNode {
     HtmlKind kind = HtmlKind::Element;
-    std::string text{};                   // of an element, its tag name in lower case
-    std::vector<Attribute> attributes{};  // each name once; empty if there is no attribute table
-    std::vector<HtmlNode> children{};
+    std::string_view text{};                  // of an element, its tag name in lower case
+    std::span<const Attribute> attributes{};  // each name once; none without an attribute table
+    std::span<const HtmlNode> children{};
 };
 
 // References into a tree, which must outlive them.
@@ -26,8 +29,8 @@ using Elements = std::vector<const HtmlNode*>;
 // Fails with `AssertionError` if `element` is a node of another kind.
 Elements find_descendants(const HtmlNode& element, std::string_view tag);
 
-// The value of the attribute called exactly `name`; null if `element` has none.
-const std::string* find_attribute(const HtmlNode& element, std::string_view name);
+// The value of the attribute called exactly `name`, if `element` has one.
+std::optional<std::string_view> find_attribute(const HtmlNode& element, std::string_view name);
 
 // All texts at and below `node`, joined in document order. Comments and CDATA sections are no text.
 std::string inner_text(const HtmlNode& node);

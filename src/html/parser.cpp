@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <iterator>
 #include <optional>
-#include <string>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -60,15 +59,15 @@ bool skip_end_tag(Parser& parser, std::string_view name) {
     return true;
 }
 
-const std::string& innermost_tag(const Parser& parser) {
+std::string_view innermost_tag(const Parser& parser) {
     return parser.nodes[parser.open.back()].text;
 }
 
 void close_innermost(Parser& parser) {
-    const auto element = parser.nodes.begin() + static_cast<std::ptrdiff_t>(parser.open.back());
-    element->children.assign(std::move_iterator(element + 1),
-                             std::move_iterator(parser.nodes.end()));
-    parser.nodes.erase(element + 1, parser.nodes.end());
+    const std::size_t place = parser.open.back();
+    parser.nodes[place].children =
+        parser.tokenizer.arena.keep<HtmlNode>(std::span(parser.nodes).subspan(place + 1));
+    parser.nodes.resize(place + 1);
     parser.open.pop_back();
 }
 
@@ -82,7 +81,7 @@ void close_named(Parser& parser, std::string_view name) {
 }
 
 void read_start_tag(Parser& parser) {
-    HtmlToken tag = take_token(parser);
+    const HtmlToken tag = take_token(parser);
     while (!parser.open.empty() && cannot_hold(innermost_tag(parser), tag.text)) {
         close_innermost(parser);
     }
@@ -92,7 +91,7 @@ void read_start_tag(Parser& parser) {
         parser.open.push_back(parser.nodes.size());
         require_room_for_calls(calls_per_open_element * parser.open.size());
     }
-    parser.nodes.push_back({HtmlKind::Element, std::move(tag.text), std::move(tag.attributes)});
+    parser.nodes.push_back({HtmlKind::Element, tag.text, tag.attributes});
 }
 
 // Any end tag closes the innermost element. If only white space and other end tags stand before the
@@ -103,16 +102,16 @@ void read_end_tags(Parser& parser) {
         take_token(parser);
         return;
     }
-    const std::string closed = innermost_tag(parser);
+    const std::string_view closed = innermost_tag(parser);
     close_innermost(parser);
 
-    std::vector<std::string> passed_over;
+    std::vector<std::string_view> passed_over;
     while (next_is(parser, HtmlTokenKind::EndTag) || next_is(parser, HtmlTokenKind::Space)) {
         if (skip_end_tag(parser, closed)) return;
-        HtmlToken token = take_token(parser);
-        if (token.kind == HtmlTokenKind::EndTag) passed_over.push_back(std::move(token.text));
+        const HtmlToken token = take_token(parser);
+        if (token.kind == HtmlTokenKind::EndTag) passed_over.push_back(token.text);
     }
-    for (const std::string& name : passed_over) close_named(parser, name);
+    for (const std::string_view name : passed_over) close_named(parser, name);
 }
 
 void read_leaf(Parser& parser, HtmlKind kind) {
@@ -132,13 +131,13 @@ void read_token(Parser& parser) {
 
 }  // namespace
 
-HtmlNode parse_html(std::string_view page) {
+HtmlNode parse_html(std::string_view page, Arena& arena) {
     const CallFrame frame(__func__);
-    Parser parser{.tokenizer = {Cursor(page)}};
+    Parser parser{.tokenizer = {Cursor(page), arena}};
     parser.token = next_token(parser.tokenizer);
     while (parser.token) read_token(parser);
     while (!parser.open.empty()) close_innermost(parser);
 
-    if (parser.nodes.size() == 1) return std::move(parser.nodes.front());
-    return {.text = "document", .children = std::move(parser.nodes)};
+    if (parser.nodes.size() == 1) return parser.nodes.front();
+    return {.text = "document", .children = arena.keep<HtmlNode>(parser.nodes)};
 }

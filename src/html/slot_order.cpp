@@ -56,7 +56,7 @@ Attributes arranged(const Attributes& entered, std::size_t slot_count) {
 
 }  // namespace
 
-Attributes in_slot_order(const std::vector<Attribute>& attributes) {
+Attributes in_slot_order(std::span<const Attribute> attributes) {
     std::size_t slot_count = 64;
     Attributes entered;
     for (const Attribute& attribute : attributes) {

@@ -2,9 +2,10 @@
 #pragma once
 
 #include <optional>
-#include <string>
-#include <vector>
+#include <span>
+#include <string_view>
 
+#include "base/arena.h"
 #include "base/cursor.h"
 #include "html/node.h"
 
@@ -12,13 +13,14 @@ enum class HtmlTokenKind { StartTag, EndTag, Space, Text, CData, Comment };
 
 struct HtmlToken {
     HtmlTokenKind kind;
-    std::string text;  // decoded, with LF for each line break; of a tag, its name in lower case
-    std::vector<Attribute> attributes{};
+    std::string_view text;  // decoded, with LF for line breaks; of a tag, its name in lower case
+    std::span<const Attribute> attributes{};
     bool self_closing = false;
 };
 
 struct HtmlTokenizer {
     Cursor input;
+    Arena& arena;       // for whatever a token holds that does not stand in the page as it is
     Cursor raw_text{};  // what is still to be handed out of the content of a "script" or "style"
 };
 

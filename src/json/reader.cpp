@@ -1,7 +1,7 @@
 #include "json/reader.h"
 
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "base/ascii.h"
 #include "base/call_chain.h"
@@ -17,6 +17,7 @@ using enum JsonTokenKind;
 constexpr int deepest_level = 1001;
 
 struct Reader {
+    Arena& arena;
     Cursor start;
     Cursor input = start;
 };
@@ -37,50 +38,49 @@ std::string position_after(std::string_view text) {
 }
 
 JsonToken next(Reader& reader) {
-    return take_json_token(reader.input);
+    return take_json_token(reader.input, reader.arena);
 }
 
 // After an entry or an element: the token that begins the next one, or else `closer`.
 JsonToken after_item(Reader& reader, JsonTokenKind closer, const char* spelling) {
-    JsonToken token = next(reader);
+    const JsonToken token = next(reader);
     if (token.kind == Comma) return next(reader);
     if (token.kind != closer) fail_expecting(reader, spelling);
     return token;
 }
 
-JsonValue read_value(Reader& reader, JsonToken first, int level);
+JsonValue read_value(Reader& reader, const JsonToken& first, int level);
 
-JsonEntry read_entry(Reader& reader, JsonToken key, int level) {
-    if (!holds<std::string>(key.scalar)) fail_expecting(reader, "string literal as key");
+JsonEntry read_entry(Reader& reader, const JsonToken& key, int level) {
+    if (!holds<std::string_view>(key.scalar)) fail_expecting(reader, "string literal as key");
     if (next(reader).kind != Colon) fail_expecting(reader, ":");
-    return {std::get<std::string>(std::move(key.scalar.data)),
-            read_value(reader, next(reader), level)};
+    return {string_value(key.scalar), read_value(reader, next(reader), level)};
 }
 
 JsonObject read_object(Reader& reader, int level) {
     if (level > deepest_level) fail_expecting(reader, "}");
-    JsonObject entries;
+    std::vector<JsonEntry> entries;
     for (JsonToken token = next(reader); token.kind != CloseBrace;
          token = after_item(reader, CloseBrace, "}")) {
-        entries.push_back(read_entry(reader, std::move(token), level + 1));
+        entries.push_back(read_entry(reader, token, level + 1));
     }
     merge_repeated_keys(entries);
-    return entries;
+    return reader.arena.keep<JsonEntry>(entries);
 }
 
 JsonArray read_array(Reader& reader, int level) {
     if (level > deepest_level) fail_expecting(reader, "]");
-    JsonArray elements;
+    std::vector<JsonValue> elements;
     for (JsonToken token = next(reader); token.kind != CloseBracket;
          token = after_item(reader, CloseBracket, "]")) {
-        elements.push_back(read_value(reader, std::move(token), level + 1));
+        elements.push_back(read_value(reader, token, level + 1));
     }
-    return elements;
+    return reader.arena.keep<JsonValue>(elements);
 }
 
-JsonValue read_value(Reader& reader, JsonToken first, int level) {
+JsonValue read_value(Reader& reader, const JsonToken& first, int level) {
     switch (first.kind) {
-        case Scalar: return std::move(first.scalar);
+        case Scalar: return first.scalar;
         case OpenBrace: return {read_object(reader, level)};
         case OpenBracket: return {read_array(reader, level)};
         default: fail_expecting(reader, "{");
@@ -89,13 +89,13 @@ JsonValue read_value(Reader& reader, JsonToken first, int level) {
 
 }  // namespace
 
-JsonValue decode_json(std::string_view text) {
+JsonValue decode_json(std::string_view text, Arena& arena) {
     const CallFrame frame(__func__);
     Cursor start(text.substr(0, text.find('\0')));
     start.skip("\xEF\xBB\xBF");
 
-    Reader reader{start};
-    JsonValue root = read_value(reader, next(reader), 1);
+    Reader reader{arena, start};
+    const JsonValue root = read_value(reader, next(reader), 1);
     if (next(reader).kind != End) fail_expecting(reader, "EOF");
     return root;
 }

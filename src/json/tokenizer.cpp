@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "base/ascii.h"
 #include "base/text.h"
@@ -15,7 +14,7 @@
 namespace {
 
 JsonToken scalar(auto value) {
-    return {JsonTokenKind::Scalar, {std::move(value)}};
+    return {JsonTokenKind::Scalar, {value}};
 }
 
 // False if a block comment is never closed.
@@ -68,19 +67,25 @@ bool take_escape(Cursor& input, std::string& text) {
     return true;
 }
 
+std::string_view take_plain_bytes(Cursor& input) {
+    return input.take_until([](char c) { return c == '"' || c == '\\' || c == '\r'; });
+}
+
 // What follows an opening quote.
-JsonToken take_string(Cursor& input) {
-    std::string text;
-    while (true) {
-        text += input.take_until([](char c) { return c == '"' || c == '\\' || c == '\r'; });
-        if (input.skip("\"")) return scalar(std::move(text));
-        if (input.skip("\r")) {
+JsonToken take_string(Cursor& input, Arena& arena) {
+    const std::string_view plain = take_plain_bytes(input);
+    if (input.skip("\"")) return scalar(plain);
+
+    std::string text(plain);
+    while (!input.skip("\"")) {
+        if (input.skip("\r\n") || input.skip("\r")) {
             text += '\r';
-            input.skip("\n");
         } else if (!input.skip("\\") || !take_escape(input, text)) {
             return {JsonTokenKind::Rejected};
         }
+        text += take_plain_bytes(input);
     }
+    return scalar(arena.keep_text(text));
 }
 
 // Unlike std::from_chars, strtod gives an infinity or zero for a number beyond its range.
@@ -112,7 +117,7 @@ JsonToken take_number(Cursor& input) {
     } else if (const std::optional<std::int64_t> value = parse_integer<std::int64_t>(number)) {
         return scalar(*value);
     }
-    return scalar(RawNumber{std::string(number)});
+    return scalar(RawNumber{number});
 }
 
 JsonToken take_word(Cursor& input) {
@@ -125,7 +130,7 @@ JsonToken take_word(Cursor& input) {
 
 }  // namespace
 
-JsonToken take_json_token(Cursor& input) {
+JsonToken take_json_token(Cursor& input, Arena& arena) {
     if (!skip_space_and_comments(input)) return {JsonTokenKind::Rejected};
     if (input.at_end()) return {JsonTokenKind::End};
 
@@ -134,7 +139,7 @@ JsonToken take_json_token(Cursor& input) {
     if (is_identifier_byte(first)) return take_word(input);
     input.take(1);
     switch (first) {
-        case '"': return take_string(input);
+        case '"': return take_string(input, arena);
         case '{': return {JsonTokenKind::OpenBrace};
         case '}': return {JsonTokenKind::CloseBrace};
         case '[': return {JsonTokenKind::OpenBracket};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/arena.h"
 #include "base/cursor.h"
 #include "json/value.h"
 
@@ -20,5 +21,6 @@ struct JsonToken {
     JsonValue scalar{};
 };
 
-// Passes over white space and comments, takes one token and leaves `input` right after it.
-JsonToken take_json_token(Cursor& input);
+// Passes over white space and comments, takes one token and leaves `input` right after it. A text
+// that had to be decoded is kept in `arena`.
+JsonToken take_json_token(Cursor& input, Arena& arena);

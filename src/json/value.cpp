@@ -1,6 +1,7 @@
 #include "json/value.h"
 
 #include <algorithm>
+#include <string>
 
 #include "base/failure.h"
 
@@ -23,18 +24,18 @@ std::string_view kind_name(const JsonValue& value) {
     return "JString";
 }
 
-std::span<const JsonEntry> entries_of(const JsonValue& value) {
+JsonObject entries_of(const JsonValue& value) {
     if (const auto* object = std::get_if<JsonObject>(&value.data)) return *object;
     return {};
 }
 
-std::span<const JsonValue> elements_of(const JsonValue& value) {
+JsonArray elements_of(const JsonValue& value) {
     if (const auto* array = std::get_if<JsonArray>(&value.data)) return *array;
     return {};
 }
 
 std::string_view string_value(const JsonValue& value) {
-    if (const auto* text = std::get_if<std::string>(&value.data)) return *text;
+    if (const auto* text = std::get_if<std::string_view>(&value.data)) return *text;
     if (const auto* number = std::get_if<RawNumber>(&value.data)) return number->text;
     return {};
 }
@@ -45,7 +46,7 @@ std::size_t length_of(const JsonValue& value) {
 
 const JsonValue& step_into(const JsonValue& object, std::string_view key) {
     if (!holds<JsonObject>(object)) fail_on_kind(object, "an object");
-    const std::span<const JsonEntry> entries = entries_of(object);
+    const JsonObject entries = entries_of(object);
     const auto found = std::ranges::find(entries, key, &JsonEntry::key);
     if (found == entries.end()) fail(FailureKind::KeyError, "key not found: " + std::string(key));
     return found->value;

@@ -1,34 +1,33 @@
-// A decoded JSON tree, and the steps that lead into it.
+// A decoded JSON tree, and the steps that lead into it. A value owns nothing: it refers to the text
+// and to the arena with which it was decoded.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string>
 #include <string_view>
 #include <variant>
-#include <vector>
 
 struct JsonValue;
 struct JsonEntry;
 
-using JsonArray = std::vector<JsonValue>;
-using JsonObject = std::vector<JsonEntry>;  // each key once, in the order of first appearance
+using JsonArray = std::span<const JsonValue>;
+using JsonObject = std::span<const JsonEntry>;  // each key once, in order of first appearance
 
 // A number that does not convert, such as an integer beyond 64 bits, as it was written. It passes
 // for a text everywhere but in compact JSON, where it has no quotes.
 struct RawNumber {
-    std::string text;
+    std::string_view text;
 };
 
 struct JsonValue {
-    std::variant<std::nullptr_t, bool, std::int64_t, double, std::string, RawNumber, JsonObject,
-                 JsonArray>
+    std::variant<std::nullptr_t, bool, std::int64_t, double, std::string_view, RawNumber,
+                 JsonObject, JsonArray>
         data;
 };
 
 struct JsonEntry {
-    std::string key;
+    std::string_view key;
     JsonValue value;
 };
 
@@ -40,9 +39,9 @@ bool holds(const JsonValue& value) {
 // "JNull", "JBool", "JInt", "JFloat", "JString", "JObject" or "JArray".
 std::string_view kind_name(const JsonValue& value);
 
-// Views into `value`, each empty if the value is of another kind.
-std::span<const JsonEntry> entries_of(const JsonValue& value);
-std::span<const JsonValue> elements_of(const JsonValue& value);
+// Each is empty for a value of another kind.
+JsonObject entries_of(const JsonValue& value);
+JsonArray elements_of(const JsonValue& value);
 std::string_view string_value(const JsonValue& value);
 
 // The number of entries or elements; 0 for any other kind.

@@ -35,7 +35,7 @@ void append(std::string& out, double number) {
     if (std::none_of(digits, end, [](char c) { return c == '.' || is_letter(c); })) out += ".0";
 }
 
-void append(std::string& out, const RawNumber& number) {
+void append(std::string& out, RawNumber number) {
     out += number.text;
 }
 
@@ -57,7 +57,7 @@ std::string escaped(char c) {
     }
 }
 
-void append(std::string& out, const std::string& text) {
+void append(std::string& out, std::string_view text) {
     out += '"';
     for (Cursor input(text); !input.at_end();) {
         out += input.take_until(needs_escape);
@@ -66,7 +66,7 @@ void append(std::string& out, const std::string& text) {
     out += '"';
 }
 
-void append(std::string& out, const JsonObject& entries) {
+void append(std::string& out, JsonObject entries) {
     out += '{';
     for (const JsonEntry& entry : entries) {
         if (&entry != &entries.front()) out += ',';
@@ -77,7 +77,7 @@ void append(std::string& out, const JsonObject& entries) {
     out += '}';
 }
 
-void append(std::string& out, const JsonArray& elements) {
+void append(std::string& out, JsonArray elements) {
     out += '[';
     for (const JsonValue& element : elements) {
         if (&element != &elements.front()) out += ',';

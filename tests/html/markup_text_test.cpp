@@ -8,7 +8,8 @@
 namespace {
 
 std::string rewritten(const std::string& page) {
-    return markup_text(parse_html(page));
+    Arena arena;
+    return markup_text(parse_html(page, arena));
 }
 
 TEST(MarkupText, IndentsUntilAnElementHoldsText) {

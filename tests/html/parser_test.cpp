@@ -9,19 +9,28 @@ using namespace std::string_literals;
 // An element is tag{name=value;}(children), a text stands in brackets, and the other kinds carry
 // a mark before theirs.
 std::string shape(const HtmlNode& node) {
-    if (node.kind == HtmlKind::Text) return "[" + node.text + "]";
-    if (node.kind == HtmlKind::Comment) return "![" + node.text + "]";
-    if (node.kind == HtmlKind::CData) return "#[" + node.text + "]";
+    const std::string text(node.text);
+    if (node.kind == HtmlKind::Text) return "[" + text + "]";
+    if (node.kind == HtmlKind::Comment) return "![" + text + "]";
+    if (node.kind == HtmlKind::CData) return "#[" + text + "]";
 
     std::string attributes;
-    for (const auto& [key, value] : node.attributes) attributes += key + "=" + value + ";";
+    for (const auto& [key, value] : node.attributes) {
+        attributes.append(key).append("=").append(value).append(";");
+    }
     std::string children;
     for (const HtmlNode& child : node.children) children += shape(child);
-    return node.text + (attributes.empty() ? "" : "{" + attributes + "}") + "(" + children + ")";
+    return text + (attributes.empty() ? "" : "{" + attributes + "}") + "(" + children + ")";
 }
 
 std::string tree_of(const std::string& page) {
-    return shape(parse_html(page));
+    Arena arena;
+    return shape(parse_html(page, arena));
+}
+
+std::string text_of(const std::string& page) {
+    Arena arena;
+    return inner_text(parse_html(page, arena));
 }
 
 TEST(HtmlParser, RootIsTheOnlyTopLevelNodeOrADocument) {
@@ -57,7 +66,7 @@ TEST(HtmlParser, ReferencesGiveUtf8AndNeverFail) {
         {"&#xD800;&#xDFFF;&#x110000;&#4294967361;&#99999999999999999999999;",
          repeated("\uFFFD", 5)},
     };
-    expect_outcomes([](const std::string& page) { return inner_text(parse_html(page)); }, cases);
+    expect_outcomes(text_of, cases);
 }
 
 TEST(HtmlParser, AttributesAreDecodedAndKeepTheirLastValue) {
@@ -132,12 +141,13 @@ TEST(HtmlParser, OpenElementsCountTowardsTheCallLimit) {
 
 // Quadratic work would run into the test's time limit.
 TEST(HtmlParser, LongRunsTakeLinearTime) {
+    Arena arena;
     for (const char* unit : {"&", "<", "&x", "<br>"}) {
-        EXPECT_EQ(parse_html(repeated(unit, 1'000'000)).children.size(), 1'000'000U) << unit;
+        EXPECT_EQ(parse_html(repeated(unit, 1'000'000), arena).children.size(), 1'000'000U) << unit;
     }
     std::string tag = "<a";
     for (int i = 0; i < 200'000; ++i) tag += " a" + std::to_string(i);
-    EXPECT_EQ(parse_html(tag).attributes.size(), 200'000U);
+    EXPECT_EQ(parse_html(tag, arena).attributes.size(), 200'000U);
 }
 
 }  // namespace

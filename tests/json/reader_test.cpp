@@ -12,7 +12,8 @@ namespace {
 using namespace std::string_literals;
 
 std::string compacted(const std::string& text) {
-    return compact_json(decode_json(text));
+    Arena arena;
+    return compact_json(decode_json(text, arena));
 }
 
 std::string error(const std::string& position, const std::string& what) {
@@ -102,7 +103,7 @@ TEST(Json, NestingEndsAfter1001Levels) {
 TEST(Json, HugeObjectsAreReadInTime) {
     std::string distinct = "{";
     for (int i = 0; i < 500'000; ++i) distinct += '"' + std::to_string(i) + "\":0,";
-    EXPECT_EQ(length_of(decode_json(distinct + "}")), 500'000U);
+    EXPECT_TRUE(compacted(distinct + R"("last":0})") == distinct + R"("last":0})");
     EXPECT_EQ(compacted(R"({"a":2,)" + repeated(R"("a":0,)", 500'000) + R"("a":1})"), R"({"a":1})");
 }
 
