@@ -8,6 +8,7 @@
 #include "base/arena.h"
 #include "base/call_chain.h"
 #include "base/failure.h"
+#include "base/huge_pages.h"
 #include "base/output.h"
 #include "base/signals.h"
 #include "base/text.h"
@@ -122,6 +123,7 @@ void run() {
 
 int main() {
     install_signal_handlers();
+    prefer_huge_pages();
     try {
         const CallFrame frame(__func__);
         load_openssl();
