@@ -1,7 +1,9 @@
 #include "support/scripted_server.h"
 
 #include <arpa/inet.h>
+#include <linux/sockios.h>
 #include <netinet/tcp.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <chrono>
@@ -44,6 +46,10 @@ void send_reply(const Socket& peer, std::string_view bytes, Pace pace) {
 }
 
 void reset_on_close(const Socket& peer) {
+    // The reset would discard what the client has not acknowledged yet.
+    for (int pending = 0; ioctl(peer.descriptor(), SIOCOUTQ, &pending) == 0 && pending > 0;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     const linger abruptly{.l_onoff = 1, .l_linger = 0};
     setsockopt(peer.descriptor(), SOL_SOCKET, SO_LINGER, &abruptly, sizeof abruptly);
 }
