@@ -3,6 +3,7 @@
 import contextlib
 import os
 import re
+import resource
 import shutil
 import signal
 import socket
@@ -53,12 +54,31 @@ def scrape_reply(reply, context=None, host="localhost", then=None, **options):
     return run
 
 
+def scrape_json(text, **options):
+    page = f'<body><script type="application/json">{text}</script></body>'
+    return scrape_reply(page_reply(page.encode()), **options)
+
+
+def result_data(entries):
+    return '{"props":{"pageProps":{"initialResultData":{%s}}}}' % entries
+
+
+def picks(run):
+    return re.findall(r"(?m)^node fields: (.*)$", run.stdout.decode())
+
+
 def progress_lines(address):
     return f"URL:\ngiven url is: {address}\n".encode()
 
 
 def redirect(location):
     return f"HTTP/1.1 302 Found\r\nLocation: {location}\r\nContent-Length: 0\r\n\r\n".encode()
+
+
+def closed_pipe():
+    reader, writer = os.pipe()
+    os.close(reader)
+    return open(writer, "wb")
 
 
 class RunTest(unittest.TestCase):
@@ -76,24 +96,12 @@ class RunTest(unittest.TestCase):
         return Path(folder)
 
 
-def scrape_json(text, **options):
-    page = f'<body><script type="application/json">{text}</script></body>'
-    return scrape_reply(page_reply(page.encode()), **options)
-
-
-def result_data(entries):
-    return '{"props":{"pageProps":{"initialResultData":{%s}}}}' % entries
-
-
-def picks(run):
-    return re.findall(r"(?m)^node fields: (.*)$", run.stdout.decode())
-
-
 class Scrape(RunTest):
     def test_sample_page_gives_its_output_to_the_byte(self):
         run = scrape_reply(SAMPLE)
         self.assert_succeeds(run)
-        self.assertEqual(run.stdout.decode(), (progress_lines(run.address) + SAMPLE_OUTPUT).decode())
+        self.assertEqual(run.stdout.decode(),
+                         (progress_lines(run.address) + SAMPLE_OUTPUT).decode())
 
     def test_pattern_is_cut_out_only_as_a_whole_word(self):
         run = scrape_json(result_data(
@@ -261,7 +269,19 @@ class Process(RunTest):
                 run = finish(process)
             self.assertEqual((run.returncode, run.stdout),
                              (-number, progress_lines(server.address())))
-            self.assertRegex(run.stderr, rf"(?s)  main\n.*  fetch_page\n.*{number.name}: [^\n]+\n\Z")
+            self.assertRegex(run.stderr,
+                             rf"(?s)  main\n.*  fetch_page\n.*{number.name}: [^\n]+\n\Z")
+
+    @unittest.skipIf(os.environ["SANITIZERS"], "a sanitizer needs unlimited address space")
+    def test_body_that_exhausts_memory_is_a_failure_and_no_crash(self):
+        def flood(peer):
+            for _ in range(1000):
+                peer.sendall(bytes(1_000_000))
+
+        with Server(trusted, [b"HTTP/1.1 200 OK\r\n\r\n"], flood) as server:
+            process = start(server.address())
+            resource.prlimit(process.pid, resource.RLIMIT_AS, (200_000_000,) * 2)
+            self.assert_fails(finish(process), "out of memory", "MemoryError")
 
     def test_full_disk_fails_the_run_but_a_closed_pipe_does_not(self):
         with open("/dev/full", "wb") as full:
@@ -275,12 +295,6 @@ class Process(RunTest):
         with closed_pipe() as pipe:
             self.assert_fails(scrape_json('{"a":{"%s":0}}' % beyond_any_buffer, stdout=pipe),
                               "errno: 32 `Broken pipe`", "IOError")
-
-
-def closed_pipe():
-    reader, writer = os.pipe()
-    os.close(reader)
-    return open(writer, "wb")
 
 
 if __name__ == "__main__":

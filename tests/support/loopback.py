@@ -51,9 +51,9 @@ class Authority:
         self.openssl("req", "-new", *NEW_KEY, "-subj", f"/CN={subject}", "-addext",
                      f"subjectAltName={names}", "-keyout", "server.key", "-out", "server.csr")
         validity = ["-enddate", "200102000000Z"] if expired else ["-days", "1"]
-        self.openssl("ca", "-batch", "-config", "ca.cnf", "-cert", self.bundle, "-keyfile", "ca.key",
-                     "-startdate", "200101000000Z", *validity, "-in", "server.csr",
-                     "-out", "server.pem")
+        self.openssl("ca", "-batch", "-config", "ca.cnf", "-cert", self.bundle,
+                     "-keyfile", "ca.key", "-startdate", "200101000000Z", *validity,
+                     "-in", "server.csr", "-out", "server.pem")
         context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
         context.load_cert_chain(self.folder / "server.pem", self.folder / "server.key")
         context.options &= ~getattr(ssl, "OP_IGNORE_UNEXPECTED_EOF", 0)
