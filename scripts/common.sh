@@ -2,7 +2,7 @@
 # shellcheck shell=bash
 
 set -euo pipefail
-cd "$(dirname "${BASH_SOURCE[0]}")/.."
+CDPATH='' cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 # need PACKAGE...: installs those of the Debian packages that are missing. Like `build`, it leaves
 # standard output alone.
