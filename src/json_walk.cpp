@@ -25,10 +25,10 @@ std::string_view text_of(Path path) {
 // Valid until `path`, or one that leads to it, is extended again.
 Path extended(Path path, std::string_view key, std::string_view filter) {
     path.buffer.erase(path.length).append("][").append(key);
-    const std::size_t unsearched = path.length - std::min(path.length, filter.size());
-    return {
-        path.buffer, path.buffer.size(),
-        path.holds_filter || contains(std::string_view(path.buffer).substr(unsearched), filter)};
+    // A new occurrence of the filter may begin a little before the new key.
+    const std::size_t from = path.length - std::min(path.length, filter.size());
+    const bool found = path.holds_filter || path.buffer.find(filter, from) != std::string::npos;
+    return {path.buffer, path.buffer.size(), found};
 }
 
 bool passes(std::string_view filter, Path path, std::string_view text) {

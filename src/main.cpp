@@ -123,10 +123,10 @@ void run() {
 
 int main() {
     install_signal_handlers();
-    prefer_huge_pages();
     try {
         const CallFrame frame(__func__);
         load_openssl();
+        prefer_huge_pages();
         run();
         return EXIT_SUCCESS;
     } catch (const Failure& failure) {

@@ -17,8 +17,7 @@ struct Entry {
     std::string html_context_key{};    // what that attribute's value must contain
     std::string contains_string{};     // what a target's inner text must contain
     std::string aattrs{};              // an attribute that a target must carry
-    std::string
-        attrs_key{};  // what that attribute's value must contain, if `contains_string` is unset
+    std::string attrs_key{};  // what its value must contain, unless `contains_string` is set
     std::vector<std::string> content{};  // the texts found, in order
     bool getInline = false;              // only printed
 };

@@ -11,7 +11,7 @@ void prefer_huge_pages() {
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, -1);
 
-    // So the advice outlives this untouched block, and holds for all that takes its place.
+    // Once freed, this block stays part of the heap, so later allocations inherit the advice.
     constexpr std::size_t size = std::size_t{256} << 20;
     void* const block = std::aligned_alloc(static_cast<std::size_t>(getpagesize()), size);
     if (block != nullptr) madvise(block, size, MADV_HUGEPAGE);

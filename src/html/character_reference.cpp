@@ -40,8 +40,9 @@ std::string take_number(Cursor& input, bool (*is_digit_of_base)(char), int base)
 std::string take_character_reference(Cursor& input) {
     input.skip("&");
     if (is_digit(input.peek(1)) && input.skip("#")) return take_number(input, is_digit, 10);
-    if (is_hex_digit(input.peek(2)) && input.skip("#x"))
+    if (is_hex_digit(input.peek(2)) && input.skip("#x")) {
         return take_number(input, is_hex_digit, 16);
+    }
 
     const std::string_view name = take_name(input);
     if (!name.empty() && input.skip(";")) return std::string(text_named(name));

@@ -8,7 +8,7 @@
 // The element tree of `page`, valid for as long as `page` and `arena` are. Its root is the only
 // top-level node, or else an element "document" that holds them all.
 //
-// The rules are far simpler than a browser's: no element is ever made up or moved. Malformed markup
-// is no failure. The only one is `CallDepthLimit`, as each open element counts for two nested
-// calls, so a tree is always shallow enough to recurse over.
+// The rules are far simpler than a browser's: no tag is implied and no element moved. Malformed
+// markup is no failure. The only one is `CallDepthLimit`, as each open element counts for two
+// nested calls, so a tree is always shallow enough to recurse over.
 HtmlNode parse_html(std::string_view page, Arena& arena);

@@ -47,8 +47,9 @@ std::string_view string_value(const JsonValue& value);
 // The number of entries or elements; 0 for any other kind.
 std::size_t length_of(const JsonValue& value);
 
-// The value under `key`. Fails with `AssertionError` if `object` is none, and with `KeyError`.
+// The value under `key`. Fails with `AssertionError` if `object` is no object, and with `KeyError`.
 const JsonValue& step_into(const JsonValue& object, std::string_view key);
 
-// The element at `position`. Fails with `AssertionError` if `array` is none, and with `IndexError`.
+// The element at `position`. Fails with `AssertionError` if `array` is no array, and with
+// `IndexError`.
 const JsonValue& step_into(const JsonValue& array, std::size_t position);
