@@ -290,6 +290,14 @@ class Process(RunTest):
         with closed_pipe() as pipe:
             self.assert_succeeds(scrape_reply(SAMPLE, stdout=pipe))
 
+    def test_socket_does_not_take_the_place_of_a_closed_standard_output(self):
+        with Server(trusted, [SAMPLE]) as server:
+            run = finish(subprocess.Popen(
+                ["sh", "-c", 'exec "$0" >&-', SCRAPER], stderr=subprocess.PIPE,
+                env=stand_in_environment(server.address(), [authority.bundle])))
+        self.assert_fails(run, "errno: 9 `Bad file descriptor`", "IOError")
+        self.assertTrue(server.visits[0].close_alert, "output was written into the TLS stream")
+
     def test_plain_write_that_fails_ends_the_run_at_once(self):
         beyond_any_buffer = "resultItems" * 10_000
         with closed_pipe() as pipe:

@@ -1,5 +1,6 @@
 #include "net/socket.h"
 
+#include <fcntl.h>
 #include <netdb.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -30,6 +31,14 @@ AddressList resolve(const std::string& host, std::uint16_t port) {
     fail(FailureKind::OSError, cause + "Additional info: " + gai_strerror(status));
 }
 
+// A socket must not take the number of a standard stream that the program was started without, or
+// all that is printed would go to the server, unencrypted.
+Socket open_socket(const addrinfo& to) {
+    Socket opened(socket(to.ai_family, to.ai_socktype, to.ai_protocol));
+    if (!opened.is_open() || opened.descriptor() > STDERR_FILENO) return opened;
+    return Socket(fcntl(opened.descriptor(), F_DUPFD, STDERR_FILENO + 1));
+}
+
 Transfer outcome_of(ssize_t count) {
     if (count < 0) return reset_or_fail(errno);
     return {.count = static_cast<std::size_t>(count)};
@@ -46,7 +55,7 @@ Socket connect_socket(const std::string& host, std::uint16_t port) {
     const AddressList addresses = resolve(host, port);
     int last_error = 0;
     for (const addrinfo* to = addresses.get(); to != nullptr; to = to->ai_next) {
-        Socket attempt(socket(to->ai_family, to->ai_socktype, to->ai_protocol));
+        Socket attempt = open_socket(*to);
         if (attempt.is_open() && connect(attempt.descriptor(), to->ai_addr, to->ai_addrlen) == 0) {
             return attempt;
         }
