@@ -31,10 +31,11 @@ def setUpModule():
     trusted = authority.issue()
 
 
-def start(address, ca_locations=None, stdout=subprocess.PIPE, **variables):
+def start(address, ca_locations=None, stdout=subprocess.PIPE, launch="exec", **variables):
+    """`launch` is what stands before the program's name on a shell's command line."""
     environment = stand_in_environment(address, ca_locations or [authority.bundle]) | variables
-    return subprocess.Popen([SCRAPER, "--ignored"], env=environment, stdout=stdout,
-                            stderr=subprocess.PIPE)
+    return subprocess.Popen(["sh", "-c", f'{launch} "$0" --ignored', SCRAPER], env=environment,
+                            stdout=stdout, stderr=subprocess.PIPE)
 
 
 def finish(process):
@@ -290,13 +291,28 @@ class Process(RunTest):
         with closed_pipe() as pipe:
             self.assert_succeeds(scrape_reply(SAMPLE, stdout=pipe))
 
+    def test_line_buffering_hides_no_lost_output(self):
+        def scrape_into(stdout, entries):
+            # Files end at 2048 bytes. A sanitizer has to be told to bear what stdbuf preloads.
+            return scrape_json(result_data(entries), stdout=stdout,
+                               launch="trap '' XFSZ; ulimit -f 4; exec stdbuf -oL",
+                               ASAN_OPTIONS="verify_asan_link_order=0")
+
+        long_last_line = '"resultItems":[0,{"Title":1}],"adIds":["%s"]' % ("x" * 2048)
+        with tempfile.TemporaryFile() as file:
+            self.assert_fails(scrape_into(file, long_last_line),
+                              "errno: 27 `File too large`", "IOError")
+        # The plain write fails at once, before the pick can.
+        with open("/dev/full", "wb") as full:
+            self.assert_fails(scrape_into(full, '"resultItems":[]'),
+                              "errno: 28 `No space left on device`", "IOError")
+        with closed_pipe() as pipe:
+            self.assert_succeeds(scrape_into(pipe, long_last_line))
+
     def test_socket_does_not_take_the_place_of_a_closed_standard_output(self):
-        with Server(trusted, [SAMPLE]) as server:
-            run = finish(subprocess.Popen(
-                ["sh", "-c", 'exec "$0" >&-', SCRAPER], stderr=subprocess.PIPE,
-                env=stand_in_environment(server.address(), [authority.bundle])))
+        run = scrape_reply(SAMPLE, launch="exec >&-")
         self.assert_fails(run, "errno: 9 `Bad file descriptor`", "IOError")
-        self.assertTrue(server.visits[0].close_alert, "output was written into the TLS stream")
+        self.assertTrue(run.visits[0].close_alert, "output was written into the TLS stream")
 
     def test_plain_write_that_fails_ends_the_run_at_once(self):
         beyond_any_buffer = "resultItems" * 10_000

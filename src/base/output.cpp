@@ -20,6 +20,18 @@ bool put(std::string_view piece) {
     return piece.empty() || std::fwrite(piece.data(), 1, piece.size(), stdout) == piece.size();
 }
 
+// Each write answers for its own errors only.
+void clear_errors() {
+    std::clearerr(stdout);
+    errno = 0;
+}
+
+// Only the error flag can tell: a line-buffered stream flushes inside `fwrite`, which returns the
+// full count even if that flush fails.
+bool output_was_lost() {
+    return std::ferror(stdout) != 0 && errno != EPIPE;
+}
+
 [[noreturn]] void fail_to_write(int error_number) {
     if (error_number == 0) fail(FailureKind::IOError, "cannot write string to file");
     fail(FailureKind::IOError,
@@ -29,14 +41,14 @@ bool put(std::string_view piece) {
 }  // namespace
 
 void write_line(Pieces pieces) {
-    errno = 0;
-    const bool written = std::ranges::all_of(pieces, put) && put("\n") && std::fflush(stdout) == 0;
-    if (!written && errno != EPIPE && !first_loss) first_loss = errno;
+    clear_errors();
+    if (std::ranges::all_of(pieces, put) && put("\n")) std::fflush(stdout);
+    if (output_was_lost() && !first_loss) first_loss = errno;
 }
 
 void write_plain(Pieces pieces) {
-    errno = 0;
-    if (!std::ranges::all_of(pieces, put)) fail_to_write(errno);
+    clear_errors();
+    if (!std::ranges::all_of(pieces, put) || output_was_lost()) fail_to_write(errno);
 }
 
 void require_no_lost_output() {
