@@ -273,6 +273,11 @@ class Process(RunTest):
             self.assertRegex(run.stderr,
                              rf"(?s)  main\n.*  fetch_page\n.*{number.name}: [^\n]+\n\Z")
 
+    def test_stack_overflow_is_reported_too(self):
+        run = scrape_json("[" * 990 + "]" * 990, launch="ulimit -s 128; exec")
+        self.assertRegex(run.stderr, r"(?s)  trace_embedded_json\n.*SIGSEGV: [^\n]+\n\Z")
+        self.assertEqual(run.returncode, -signal.SIGSEGV)
+
     @unittest.skipIf(os.environ["SANITIZERS"], "a sanitizer needs unlimited address space")
     def test_body_that_exhausts_memory_is_a_failure_and_no_crash(self):
         def flood(peer):

@@ -29,9 +29,23 @@ void report_and_end(int number) {
     std::raise(number);
 }
 
+// After a stack overflow the handler has no room on the ordinary stack.
+void set_handler_stack_aside() {
+    static char memory[64 * 1024];
+    stack_t stack{};
+    stack.ss_sp = memory;
+    stack.ss_size = sizeof memory;
+    sigaltstack(&stack, nullptr);
+}
+
 }  // namespace
 
 void install_signal_handlers() {
     std::signal(SIGPIPE, SIG_IGN);
-    for (const FatalSignal& fatal : fatal_signals) std::signal(fatal.number, report_and_end);
+
+    set_handler_stack_aside();
+    struct sigaction action = {};
+    action.sa_handler = report_and_end;
+    action.sa_flags = SA_ONSTACK;
+    for (const FatalSignal& fatal : fatal_signals) sigaction(fatal.number, &action, nullptr);
 }
