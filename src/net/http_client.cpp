@@ -1,6 +1,5 @@
 #include "net/http_client.h"
 
-#include <cstdint>
 #include <utility>
 
 #include "base/call_chain.h"
@@ -9,17 +8,6 @@
 #include "net/response.h"
 
 namespace {
-
-bool uses_tls(const Origin& origin) {
-    return equals_ignoring_case(origin.scheme, "https");
-}
-
-std::uint16_t port_number(const Origin& origin) {
-    if (origin.port.empty()) return uses_tls(origin) ? 443 : 80;
-    const auto port = require_integer<std::int64_t>(origin.port);
-    require_range(port, 0, UINT16_MAX);
-    return static_cast<std::uint16_t>(port);
-}
 
 Connection open_connection(const Origin& origin, SSL_CTX* tls_context) {
     Socket socket = connect_socket(origin.host, port_number(origin));

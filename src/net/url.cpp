@@ -2,6 +2,7 @@
 
 #include "base/ascii.h"
 #include "base/cursor.h"
+#include "base/failure.h"
 #include "base/text.h"
 
 namespace {
@@ -40,6 +41,17 @@ Origin take_origin(Cursor& input) {
 }
 
 }  // namespace
+
+bool uses_tls(const Origin& origin) {
+    return equals_ignoring_case(origin.scheme, "https");
+}
+
+std::uint16_t port_number(const Origin& origin) {
+    if (origin.port.empty()) return uses_tls(origin) ? 443 : 80;
+    const auto port = require_integer<std::int64_t>(origin.port);
+    require_range(port, 0, UINT16_MAX);
+    return static_cast<std::uint16_t>(port);
+}
 
 Url split_url(std::string_view address) {
     Cursor input(address);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,13 @@ struct Origin {
 
     bool operator==(const Origin&) const = default;
 };
+
+// Whether the scheme is "https", in any letter case. Every other scheme means plain TCP.
+bool uses_tls(const Origin& origin);
+
+// The port that `origin` names, or else 443 with TLS and 80 without. Fails with `ValueError` or
+// `RangeError` if what it names is no port.
+std::uint16_t port_number(const Origin& origin);
 
 struct Url {
     Origin origin;

@@ -24,4 +24,17 @@ TEST(Url, DelimitersCountOnlyInTheirOwnPart) {
     expect_outcomes(parts_of, cases);
 }
 
+TEST(Url, SchemeDecidesOnTlsAndTheDefaultPort) {
+    const auto transport_of = [](const std::string& address) {
+        const Origin origin = split_url(address).origin;
+        return (uses_tls(origin) ? "TLS " : "TCP ") + std::to_string(port_number(origin));
+    };
+    const Cases cases = {
+        {"https://a.example/", "TLS 443"},
+        {"HTTPS://a.example/", "TLS 443"},
+        {"http://a.example/", "TCP 80"},
+    };
+    expect_outcomes(transport_of, cases);
+}
+
 }  // namespace
