@@ -14,7 +14,8 @@ import threading
 import unittest
 from pathlib import Path
 
-from support.loopback import Authority, Server, hang_up, page_reply, reset, stand_in_environment
+from support.loopback import (Authority, Server, corrupt, hang_up, page_reply, reset,
+                              stand_in_environment)
 
 SCRAPER = os.environ["SCRAPER"]
 SAMPLE_PAGE = (Path(__file__).parent / "sample/listing.html").read_bytes()
@@ -159,15 +160,17 @@ class Fetch(RunTest):
 
     def test_redirects_keep_a_connection_until_the_origin_changes(self):
         with Server(authority.issue(), [SAMPLE]) as second:
-            with Server(trusted, [redirect("/next"), redirect(second.address())]) as first:
+            elsewhere = second.address().replace("https", "HTTPS")
+            with Server(trusted, [redirect("/next"), redirect(elsewhere)]) as first:
                 self.assert_succeeds(scrape(first.address()))
         self.assertEqual([(len(visit.requests), visit.close_alert)
                           for visit in first.visits + second.visits], [(2, True), (1, True)])
 
-    def test_missing_close_alert_ends_a_body_but_a_reset_does_not(self):
+    def test_missing_close_alert_ends_a_body_but_a_reset_or_a_corrupt_record_does_not(self):
         unframed = b"HTTP/1.1 200 OK\r\n\r\n" + SAMPLE_PAGE
         self.assert_succeeds(scrape_reply(unframed, then=hang_up))
         self.assert_fails(scrape_reply(unframed, then=reset), "Connection reset by peer", "OSError")
+        self.assert_fails(scrape_reply(unframed, then=corrupt), "error:.+", "SslError")
 
     def test_server_that_is_gone_does_not_fail_the_close(self):
         self.assert_succeeds(scrape_reply(SAMPLE, then=reset))
@@ -199,6 +202,13 @@ class Trust(RunTest):
                                        SSL_CERT_DIR=str(hashed))
                     self.assert_fails(run, message, "SslError")
                     self.assertEqual([visit.requests for visit in run.visits], [[]])
+
+    def test_redirect_to_another_host_on_the_same_port_is_checked_anew(self):
+        replies = []
+        with Server(trusted, replies) as server:
+            replies += [redirect(server.address("127.0.0.1")), SAMPLE]
+            run = scrape(server.address("localhost"))
+        self.assert_fails(run, r"SSL Certificate check failed\.", "SslError")
 
     def test_ip_address_is_checked_as_one_and_not_sent_as_a_name(self):
         run = scrape_reply(SAMPLE, authority.issue("IP:127.0.0.1"), "127.0.0.1")

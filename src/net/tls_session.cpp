@@ -59,12 +59,6 @@ void shake_hands(TlsSession& session) {
          "TLS/SSL connection failed to initiate, socket closed prematurely.");
 }
 
-bool is_issued_for(X509* certificate, const std::string& host) {
-    if (is_ip_address(host)) return openssl().X509_check_ip_asc(certificate, host.c_str(), 0) == 1;
-    return openssl().X509_check_host(certificate, host.data(), host.size(),
-                                     X509_CHECK_FLAG_ALWAYS_CHECK_SUBJECT, nullptr) == 1;
-}
-
 void check_certificate(const TlsSession& session, const std::string& host) {
     const std::unique_ptr<X509, OpenSslFree> certificate(
         openssl().SSL_get1_peer_certificate(session.ssl.get()));
@@ -75,6 +69,12 @@ void check_certificate(const TlsSession& session, const std::string& host) {
 }
 
 }  // namespace
+
+bool is_issued_for(X509* certificate, const std::string& host) {
+    if (is_ip_address(host)) return openssl().X509_check_ip_asc(certificate, host.c_str(), 0) == 1;
+    return openssl().X509_check_host(certificate, host.data(), host.size(),
+                                     X509_CHECK_FLAG_ALWAYS_CHECK_SUBJECT, nullptr) == 1;
+}
 
 TlsSession start_tls(SSL_CTX* context, const Socket& socket, const std::string& host) {
     const CallFrame frame(__func__);

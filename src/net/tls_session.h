@@ -15,8 +15,11 @@ struct TlsSession {
     bool failed = false;  // after a fatal error OpenSSL forbids even the close alert
 };
 
+// Whether `certificate` is for `host`, a name or an IP address. A wildcard stands for one label.
+bool is_issued_for(X509* certificate, const std::string& host);
+
 // Shakes hands over `socket`, which must outlive the session, and checks that the server's
-// certificate is for `host`, a name or an IP address.
+// certificate is issued for `host`.
 TlsSession start_tls(SSL_CTX* context, const Socket& socket, const std::string& host);
 
 // Like their socket counterparts. A stream that stops without a close alert has simply ended, for

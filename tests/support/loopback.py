@@ -80,6 +80,11 @@ def reset(peer):
     peer.close()
 
 
+def corrupt(peer):
+    """Sends a TLS record of 32 bytes that no key decrypts."""
+    os.write(peer.fileno(), b"\x17\x03\x03\x00\x20" + bytes(32))
+
+
 def page_reply(page):
     return b"HTTP/1.1 200 OK\r\nContent-Length: %d\r\n\r\n%s" % (len(page), page)
 
