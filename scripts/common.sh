@@ -14,6 +14,12 @@ need() {
     done
     ((${#missing[@]} > 0)) || return 0
 
+    if ((EUID != 0)) && ! command -v sudo >/dev/null; then
+        echo "Packages are missing, and there is no sudo. Have root run this, then try again:"
+        echo "    apt-get update && apt-get install ${missing[*]}"
+        exit 1
+    fi
+
     echo "Installing missing packages: ${missing[*]}"
     ((EUID == 0)) || as_root=(sudo)
     "${as_root[@]}" apt-get update -qq
