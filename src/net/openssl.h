@@ -1,5 +1,5 @@
 // OpenSSL, loaded by name when the program starts. Its headers give the types and the constants;
-// nothing is linked, so one build runs with whichever version the system has.
+// nothing is linked, so one build runs with version 3 or 1.1.1. Older ones are untried.
 #pragma once
 
 #include <openssl/err.h>
