@@ -42,6 +42,14 @@ TEST(JsonWalk, FilterSeesThePathReceivedButNotTheParentKey) {
         {R"({"resultItems":{"a":{"b":1}},"next":{"a":{"b":1}}})",
          "    0[main_loop]element:seq[0](key: \"resultItems\", val: {\"a\":{\"b\":1}}) path: \n"
          "        1[main_loop]element:seq[0](key: \"b\", val: 1) path: ][resultItems][a\n"},
+        {R"({"resultItems":[{"a":{"b":{"c":1}}}]})",
+         "    0[main_loop]element:seq[0](key: \"resultItems\", val: [{\"a\":{\"b\":{\"c\":1}}}]) "
+         "path: \n"
+         "            2[main_loop]element:seq[0](key: \"a\", val: {\"b\":{\"c\":1}}) "
+         "path: ][resultItems\n"
+         "            2[do_loop]][resultItems][a][b [JObject] {a}\n"
+         "                3[main_loop]element:seq[0](key: \"c\", val: 1) "
+         "path: ][resultItems][a][b\n"},
         {R"({"a":{"b":"resultItems","my resultItems":0,"c":{"d":1}}})",
          "    0[do_loop]][a][my resultItems [JInt] {a}(val: 0)\n"},
         {R"({"a":[5,"all resultItems"]})",
@@ -73,7 +81,7 @@ TEST(JsonWalk, DeepestArraysReachTheCallLimitButDeepestObjectsDoNot) {
 // Copying or searching the key once for each element would run into the test's time limit.
 TEST(JsonWalk, HugeKeyCostsNothingBelowIt) {
     const std::string text =
-        "{\"" + repeated("r", 4'000'000) + "\":[" + repeated("[0],", 100'000) + "]}";
+        "{\"" + std::string(20'000'000, 'r') + "\":[" + repeated("[0],", 400'000) + "]}";
     EXPECT_EQ(trace_under("resultItems")(text), "");
 }
 

@@ -75,10 +75,10 @@ TEST(Extraction, TargetSelectionTakesOneBranchPerRule) {
                      .attrs_key = attrs_key};
     };
     const std::string flat = "found key [k] in : <p k=\"x\">a <b>flat</b></p>\nvalue: x\n";
-    const std::string house = "found key [k] in : <p k=\"y\">house</p>\nvalue: y\n";
+    const std::string house = "found key [k] in : <p k=\"a y z\">house</p>\nvalue: a y z\n";
     const std::vector<Extraction> rows = {
         {rule("", "", "x"), "", {}},
-        {rule("", "k", ""), flat + house, {"x", "y"}},
+        {rule("", "k", ""), flat + house, {"x", "a y z"}},
         {rule("", "k", "y"), flat + house + "KEY_MATCH\n", {"house"}},
         {rule("flat", "k", "y"),
          flat + " and string(innerText): a flat\nATTRS MATCH\n" + house +
@@ -89,7 +89,7 @@ TEST(Extraction, TargetSelectionTakesOneBranchPerRule) {
          " string(innerText): Flat\n string(innerText): \n",
          {"a flat"}},
     };
-    expect_extractions("<d><p k=x>a <b>flat</b><p k=y>house<p K=y>Flat<p></p></d><p k=y>flat",
+    expect_extractions("<d><p k=x>a <b>flat</b><p k='a y z'>house<p K=y>Flat<p></p></d><p k=y>flat",
                        rows);
 }
 

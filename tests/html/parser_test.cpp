@@ -146,8 +146,8 @@ TEST(HtmlParser, LongRunsTakeLinearTime) {
         EXPECT_EQ(parse_html(repeated(unit, 1'000'000), arena).children.size(), 1'000'000U) << unit;
     }
     std::string tag = "<a";
-    for (int i = 0; i < 200'000; ++i) tag += " a" + std::to_string(i);
-    EXPECT_EQ(parse_html(tag, arena).attributes.size(), 200'000U);
+    for (int i = 0; i < 800'000; ++i) tag += " a" + std::to_string(i);
+    EXPECT_EQ(parse_html(tag, arena).attributes.size(), 800'000U);
 }
 
 }  // namespace
